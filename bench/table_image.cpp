@@ -1,6 +1,7 @@
 // The table image: DrawTable at the default width (the fit of the table window's first
 // size, 1000 x 700) and at the widest, 5000; RedrawTable with eight seats holding five
-// bets each (all stacked as checks) and their status boxes, at the default width. Targets on one
+// bets each (all stacked as checks) and their status boxes, at the default width; the
+// status boxes alone, and the Hyper-Drive banner over the bare table. Targets on one
 // core: DrawTable under 40 ms and under 600 ms, RedrawTable under 4 ms. Drawn offscreen.
 // The ...Scaled/<percent> runs draw the same at a scaled screen's pixels (150: 1.5, 200: 2).
 #include <benchmark/benchmark.h>
@@ -107,6 +108,26 @@ void BM_RedrawTableEightSeatsScaled(benchmark::State& state) {
     state.counters["checks"] = ChipDropCount;
 }
 BENCHMARK(BM_RedrawTableEightSeatsScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The eight seats' status boxes drawn again, as every stop of a run draws them: at 1
+// (100), 1.5 and 2.
+void BM_StatusBoxesScaled(benchmark::State& state) {
+    SetUpTable(1000, 650, 0, state.range(0) / 100.0);
+    DrawTable();
+    for (auto _ : state) DrawPlayerStatus();
+}
+BENCHMARK(BM_StatusBoxesScaled)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The Hyper-Drive banner over the bare table, as every start of a run draws it.
+void BM_BannerScaled(benchmark::State& state) {
+    SetUpTable(1000, 650, 0, state.range(0) / 100.0);
+    DrawTable();
+    for (auto _ : state) {
+        ShowBareTable();
+        ShowTableBanner("Hyper-Drive Active");
+    }
+}
+BENCHMARK(BM_BannerScaled)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

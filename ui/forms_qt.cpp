@@ -15,6 +15,8 @@ std::vector<FormEntry*>& Registry() {
     return forms;
 }
 
+std::uint64_t generation = 0;  // OpenFormsGeneration
+
 // The open window of each class looked up, beside the registry that owns the list: a
 // deque, so a slot stays where OpenWindowOf holds it.
 std::deque<OpenWindowSlot>& Slots() {
@@ -70,6 +72,7 @@ void FormEntry::RegisterForm() {
     if (registered_) return;
     Registry().push_back(this);
     registered_ = true;
+    ++generation;
     // Loaded last, the window is its class's open one only if none was open before it.
     for (OpenWindowSlot& slot : Slots())
         if (!slot.form)
@@ -84,6 +87,7 @@ void FormEntry::UnregisterForm() {
     auto& forms = Registry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     registered_ = false;
+    ++generation;
     // Another window of the class still open takes its place.
     for (OpenWindowSlot& slot : Slots())
         if (slot.form == this) Refill(slot);
@@ -98,6 +102,10 @@ OpenWindowSlot& KeepOpenWindowOf(void* (*cast)(FormEntry*)) {
 
 std::vector<FormEntry*> OpenForms() {
     return Registry();
+}
+
+std::uint64_t OpenFormsGeneration() {
+    return generation;
 }
 
 FormEntry* FindForm(const QString& name) {

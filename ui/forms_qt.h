@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <vector>
 
 namespace marlowen {
@@ -48,6 +49,9 @@ OpenWindowSlot& KeepOpenWindowOf(void* (*cast)(FormEntry*));
 
 // The open windows, first loaded first.
 std::vector<FormEntry*> OpenForms();
+// Changes whenever a window registers or leaves: a list made from the open windows holds as
+// long as it stays the same.
+std::uint64_t OpenFormsGeneration();
 // The first open window of a name, or nullptr.
 FormEntry* FindForm(const QString& name);
 // Runs the set-up member of every open window that ReloadOpenForms reaches.

@@ -844,11 +844,29 @@ void StatsWindowFrame::PaintPlayerGroove(QPainter& p) const {
 // ------------------------------------------------------------------------------------
 
 std::vector<StatsWindowFrame*> OpenStatsWindows(const QString& form) {
-    std::vector<StatsWindowFrame*> out;
+    // Asked during Hyper-Drive at the end of every page of rolls (the Bankroll windows): the
+    // list of a name is made again only when a window has opened or closed since, not by a
+    // walk with a name and a cast for every open window each time. One list a name asked.
+    struct Found {
+        QString form;
+        std::uint64_t generation = 0;
+        std::vector<StatsWindowFrame*> windows;
+    };
+    static std::vector<Found> found;
+    auto kept =
+        std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.form == form; });
+    if (kept == found.end()) {
+        found.push_back({form, 0, {}});
+        kept = found.end() - 1;
+    } else if (kept->generation == OpenFormsGeneration()) {
+        return kept->windows;
+    }
+    kept->windows.clear();
     for (FormEntry* f : OpenForms())
         if (f->FormName() == form)
-            if (auto* w = dynamic_cast<StatsWindowFrame*>(f)) out.push_back(w);
-    return out;
+            if (auto* w = dynamic_cast<StatsWindowFrame*>(f)) kept->windows.push_back(w);
+    kept->generation = OpenFormsGeneration();
+    return kept->windows;
 }
 
 bool IsStatisticsForm(const std::string& form) {

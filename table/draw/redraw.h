@@ -28,6 +28,11 @@ void CheckRingTick();
 // Where the key-in box stands for the table window's bettor; moves the window's box.
 void PositionTableEntryBox();
 
+// The pixels of the built image the last table redraw copied back over the visible picture:
+// all of them, or the banner's area alone when the bare table with a banner over it (a
+// run's start) was all that was drawn on the picture since.
+std::int64_t TablePixelsWipedLastRedraw();
+
 // The table window's side of the engine's table calls (game/window_calls.h): what the
 // table drawing does when the engine asks, filled into the window calls by
 // InstallTableDrawing (table_window_calls.h).

@@ -1,6 +1,7 @@
 // The table redraw: the built image copied to the visible picture and the state of the
 // game drawn over it, in a fixed order.
 #include <cmath>
+#include <cstdint>
 
 #include "autobet/runtime/state.h"
 #include "base/helpers.h"
@@ -8,6 +9,7 @@
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/surface_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/build.h"
 #include "table/draw/centre_form.h"
@@ -112,12 +114,57 @@ void Present() {
     Windows().RefreshTablePicture();
 }
 
+// The table picture as a run's start leaves it: the bare table (a copy of the build) with
+// the banner over it, known by the contents keys of the two pictures then (a key changes
+// with any drawing on its picture). Hyper-Drive draws nothing more on the table, so the
+// stop's redraw finds both as they were and wipes the banner's area alone: the rest is the
+// bare table already, and at a scaled screen's pixels the whole copy is millions of pixels.
+struct BareTable {
+    qint64 bare = 0;      // the picture's key once the build was copied in
+    qint64 bannered = 0;  // ...once a banner was drawn over it, the banner's area below
+    qint64 build = 0;
+    PictureArea banner;
+};
+BareTable bare_table;
+std::int64_t pixels_wiped = 0;
+
+qint64 ContentsKey(const Surface* s) {
+    const auto* q = dynamic_cast<const platform::QtSurface*>(s);
+    return q != nullptr && !q->Image().isNull() ? q->Image().cacheKey() : 0;
+}
+
+// The built image copied to the visible picture, wiping what was drawn since: only the
+// banner's area when nothing else was drawn over the bare table.
+void WipeToBuild() {
+    Surface& s = *picTable;
+    const BareTable was = bare_table;
+    bare_table = {};
+    const bool banner_alone = was.bannered != 0 && ContentsKey(picTable) == was.bannered &&
+                              ContentsKey(picTableBuild) == was.build &&
+                              s.Width() == picTableBuild->Width() &&
+                              s.Height() == picTableBuild->Height();
+    if (banner_alone) {
+        const PictureArea& a = was.banner;
+        s.BitBlt(a.left, a.top, a.right - a.left, a.bottom - a.top, picTableBuild, a.left, a.top,
+                 RasterOp::kSrcCopy);
+        pixels_wiped = static_cast<std::int64_t>(a.right - a.left) * (a.bottom - a.top);
+        return;
+    }
+    s.BitBlt(0, 0, picTableBuild->Width(), picTableBuild->Height(), picTableBuild, 0, 0,
+             RasterOp::kSrcCopy);
+    pixels_wiped = static_cast<std::int64_t>(picTableBuild->Width()) * picTableBuild->Height();
+}
+
 // The key-in box's size as the last build set it.
 BetEntryBoxMetrics EntryBox() {
     return BetEntryBoxSize();
 }
 
 }  // namespace
+
+std::int64_t TablePixelsWipedLastRedraw() {
+    return pixels_wiped;
+}
 
 namespace drawing {
 
@@ -126,8 +173,7 @@ void RedrawTable() {
     if (picTable == nullptr || picTableBuild == nullptr) return;
     Surface& s = *picTable;
     // 2. the built image, wiping what was drawn since
-    s.BitBlt(0, 0, picTableBuild->Width(), picTableBuild->Height(), picTableBuild, 0, 0,
-             RasterOp::kSrcCopy);
+    WipeToBuild();
     RedrawCenterFormImage();
     DontComeGrids();
     DrawPuck();
@@ -407,12 +453,20 @@ void ShowBareTable() {
     if (picTable == nullptr || picTableBuild == nullptr) return;
     picTable->BitBlt(0, 0, picTableBuild->Width(), picTableBuild->Height(), picTableBuild, 0, 0,
                      RasterOp::kSrcCopy);
+    bare_table = {ContentsKey(picTable), 0, ContentsKey(picTableBuild), {}};
     Present();
 }
 
 void ShowTableBanner(const std::string& text) {
     std::string t = text;
-    drawing::ShowTableBanner(t);
+    const bool over_bare = bare_table.bare != 0 && ContentsKey(picTable) == bare_table.bare;
+    const PictureArea area = drawing::ShowTableBanner(t);
+    if (over_bare) {
+        bare_table.bannered = ContentsKey(picTable);
+        bare_table.banner = area;
+    } else {
+        bare_table = {};
+    }
     Present();
 }
 

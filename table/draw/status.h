@@ -11,5 +11,9 @@ namespace marlowen {
 extern platform::Surface* picStatus[kSeats];
 // Makes (once) and sizes the eight pictures for boxes of that outer size.
 void CreateStatusPictures(std::int32_t outer_width, std::int32_t outer_height);
+// How many times a box's frame (its ground, raised edge and name band) has been drawn
+// afresh; a drawing of a box whose size, scale, colour and band are as before copies the
+// frame it kept.
+std::uint64_t StatusBoxFramesDrawn();
 
 }  // namespace marlowen

@@ -121,14 +121,58 @@ void ShooterDice(Surface& s, std::int32_t band, std::int32_t D) {
     }
 }
 
-void DrawOneBox(std::int32_t seat, double F, bool cents) {
-    Surface& s = *picStatus[seat];
+// A box's ground, raised edge and name band stay the same from one drawing to the next
+// until the box's size, the scale, the seat's colour or the band's height changes; at a
+// scaled screen's pixels the edge's smoothed lines are most of a box's drawing. Each seat
+// keeps the frame it last drew (eight pictures of a box at most, whatever the resizes),
+// and a box starts as a copy of it.
+struct BoxFrame {
+    std::int32_t width = 0, height = 0, band = 0;
+    double scale = 0;
+    Colour colour = 0;
+    std::unique_ptr<platform::QtSurface> picture;
+};
+
+BoxFrame box_frames[kSeats];
+std::uint64_t box_frames_drawn = 0;
+
+void DrawFrame(Surface& s, Colour B, Colour band_colour, std::int32_t L) {
     const std::int32_t border = K(kBorder);
     const std::int32_t outer_w = s.Width() + 2 * border, outer_h = s.Height() + 2 * border;
-    const Colour B = static_cast<Colour>(SeatColor[seat]);
     s.SetBackColor(B);
     DrawBevelBox(s, 1, K(2), K(2), RoundEven(outer_w - K(6) * 1.0), K(2),
                  RoundEven(outer_h - K(6) * 1.0));
+    FillBox(s, K(2), K(2), s.Width() - K(3), L + K(1), band_colour);
+}
+
+void StartBox(std::int32_t seat, Surface& s, Colour B, Colour band_colour, std::int32_t L) {
+    BoxFrame& f = box_frames[seat];
+    if (!f.picture || f.width != s.Width() || f.height != s.Height() || f.band != L ||
+        f.scale != TableDrawScale || f.colour != B) {
+        if (!f.picture) {
+            f.picture = std::make_unique<platform::QtSurface>(s.Width(), s.Height());
+            f.picture->SetSmoothing(true);
+        } else if (f.picture->Width() != s.Width() || f.picture->Height() != s.Height()) {
+            f.picture->Resize(s.Width(), s.Height());
+        }
+        DrawFrame(*f.picture, B, band_colour, L);
+        f.width = s.Width();
+        f.height = s.Height();
+        f.band = L;
+        f.scale = TableDrawScale;
+        f.colour = B;
+        ++box_frames_drawn;
+    }
+    // The ground first: the picture keeps the seat's colour as its own.
+    s.SetBackColor(B);
+    s.BitBlt(0, 0, s.Width(), s.Height(), f.picture.get(), 0, 0, platform::RasterOp::kSrcCopy);
+}
+
+void DrawOneBox(std::int32_t seat, double F, bool cents) {
+    Surface& s = *picStatus[seat];
+    const std::int32_t border = K(kBorder);
+    const std::int32_t outer_w = s.Width() + 2 * border;
+    const Colour B = static_cast<Colour>(SeatColor[seat]);
     const Colour T = static_cast<Colour>(ContrastTextColor(B));
     const Colour band_colour = Lightness(B) >= 0.1 ? platform::kBlack : platform::RGB(80, 80, 80);
     const std::int32_t Y = Luminance(B);
@@ -145,7 +189,7 @@ void DrawOneBox(std::int32_t seat, double F, bool cents) {
         PictureFont font(s, "Arial", F * 1.4, true);
         L = RoundEven(s.TextHeight(" ") - K(1) * 1.0);
     }
-    FillBox(s, K(2), K(2), s.Width() - K(3), L + K(1), band_colour);
+    StartBox(seat, s, B, band_colour, L);
     {
         double size = F * 1.4;
         for (; size > 4; size -= 0.25) {
@@ -218,6 +262,10 @@ void CreateStatusPictures(std::int32_t outer_width, std::int32_t outer_height) {
             status_boxes[seat]->Resize(w, h);
         }
     }
+}
+
+std::uint64_t StatusBoxFramesDrawn() {
+    return box_frames_drawn;
 }
 
 namespace drawing {

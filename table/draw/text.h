@@ -48,10 +48,16 @@ void DrawBevelBox(platform::Surface& target, std::int32_t raised, std::int32_t d
 // The same a pixel further in, for a window's control areas.
 void DrawBevelFrame(platform::Surface& target, std::int32_t raised, std::int32_t depth,
                     std::int32_t left, std::int32_t width, std::int32_t top, std::int32_t height);
+// A part of a picture: its left and top pixel, and the first pixel past its right and
+// bottom.
+struct PictureArea {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
 namespace drawing {
 // A large shadowed notice across the middle of the visible table; gone at the next
-// redraw. The text comes back with a space at each end.
-void ShowTableBanner(std::string& text);
+// redraw. The text comes back with a space at each end; the area returned holds every
+// pixel the notice drew.
+PictureArea ShowTableBanner(std::string& text);
 }  // namespace drawing
 
 }  // namespace marlowen

@@ -123,9 +123,9 @@ void DrawBevelFrame(Surface& target, std::int32_t raised, std::int32_t depth, st
 
 namespace drawing {
 
-void ShowTableBanner(std::string& text) {
+PictureArea ShowTableBanner(std::string& text) {
     text = " " + text + " ";
-    if (picTable == nullptr) return;
+    if (picTable == nullptr) return {};
     Surface& s = *picTable;
     // The banner's measures are the window's, at the picture's pixels.
     const double k = TableDrawScale;
@@ -142,6 +142,11 @@ void ShowTableBanner(std::string& text) {
     s.SetForeColor(platform::kBlack);
     s.SetTextPosition(x - px(3), y - px(3));
     s.Print(text);
+    // The edge reaches px(10) beyond the box, its lines' pens (a pixel a unit, smoothed,
+    // round ends) up to px(2) beyond that: a margin to spare round it all.
+    const std::int32_t reach = px(10) + px(4) + 2;
+    return {std::max(0, x - reach), std::max(0, y - reach), std::min(s.Width(), x + W + reach + 1),
+            std::min(s.Height(), y + H + reach + 1)};
 }
 
 }  // namespace drawing

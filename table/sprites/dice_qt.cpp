@@ -3,6 +3,7 @@
 // the small pip dice of the roll lists.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -550,6 +551,91 @@ void DrawBarFace(const BarDieFace& f, bool twelve, bool crosswise) {
 
 }  // namespace
 
+namespace {
+
+// A die of a look that covers its whole rectangle (framed, flat, numeral) is the same
+// picture for the same face, size and colours. The Dice Rolls pad's cells and the table's
+// dice are drawn again at every stop of a run, at a scaled screen's four times the pixels:
+// each die drawn is kept and copied when it is asked for again. Bounded by pixels, the one
+// used longest ago going first, so a storm of sizes keeps at most kKeptDicePixels.
+struct KeptDie {
+    std::int32_t style = 0, face = 0, width = 0, height = 0;
+    Colour body = 0, pips = 0;
+    std::string font;  // the numeral's face
+    std::unique_ptr<Surface> picture;
+    std::uint64_t used = 0;
+};
+
+constexpr std::int64_t kKeptDicePixels = std::int64_t{1} << 20;  // 4 MiB of pictures
+// A die larger than this is not kept: the dice window's pair, drawn once a resize.
+constexpr std::int64_t kLargestKeptDie = kKeptDicePixels / 32;
+
+struct KeptDice {
+    std::vector<KeptDie> dice;
+    std::int64_t pixels = 0;
+    std::uint64_t uses = 0;
+    std::uint64_t drawn = 0;
+};
+
+KeptDice& Kept() {
+    static KeptDice kept;
+    return kept;
+}
+
+bool CoversItsRectangle(std::int32_t style) {
+    return style == 1 || style == 2 || style == 5;
+}
+
+KeptDie* FindKeptDie(std::int32_t style, std::int32_t face, std::int32_t width, std::int32_t height,
+                     Colour body, Colour pips) {
+    KeptDice& k = Kept();
+    for (KeptDie& d : k.dice)
+        if (d.style == style && d.face == face && d.width == width && d.height == height &&
+            d.body == body && d.pips == pips && (style != 5 || d.font == TableFontName)) {
+            d.used = ++k.uses;
+            return &d;
+        }
+    return nullptr;
+}
+
+void KeepDie(std::int32_t style, std::int32_t face, std::int32_t width, std::int32_t height,
+             Colour body, Colour pips, const Surface& drawn) {
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    if (pixels > kLargestKeptDie) return;
+    KeptDice& k = Kept();
+    while (!k.dice.empty() && k.pixels + pixels > kKeptDicePixels) {
+        const auto oldest =
+            std::min_element(k.dice.begin(), k.dice.end(),
+                             [](const KeptDie& a, const KeptDie& b) { return a.used < b.used; });
+        k.pixels -= static_cast<std::int64_t>(oldest->width) * oldest->height;
+        k.dice.erase(oldest);
+    }
+    KeptDie d;
+    d.style = style;
+    d.face = face;
+    d.width = width;
+    d.height = height;
+    d.body = body;
+    d.pips = pips;
+    if (style == 5) d.font = TableFontName;
+    d.picture = platform::MakeSurface(width, height);
+    if (d.picture->Width() != width || d.picture->Height() != height) return;
+    d.picture->BitBlt(0, 0, width, height, &drawn, 1, 1, RasterOp::kSrcCopy);
+    d.used = ++k.uses;
+    k.pixels += pixels;
+    k.dice.push_back(std::move(d));
+}
+
+}  // namespace
+
+std::uint64_t DieImagesDrawn() {
+    return Kept().drawn;
+}
+
+std::int64_t KeptDieImagePixels() {
+    return Kept().pixels;
+}
+
 void BuildDieImage(Surface& target, std::int32_t style, std::int32_t face, std::int32_t x,
                    std::int32_t y, std::int32_t width, std::int32_t height, Colour body,
                    Colour pips) {
@@ -557,6 +643,14 @@ void BuildDieImage(Surface& target, std::int32_t style, std::int32_t face, std::
     EnsureSpritePictures();
     body &= 0xFFFFFF;
     pips &= 0xFFFFFF;
+    const bool keepable = CoversItsRectangle(style);
+    if (keepable) {
+        if (const KeptDie* d = FindKeptDie(style, face, width, height, body, pips)) {
+            target.BitBlt(x, y, width, height, d->picture.get(), 0, 0, RasterOp::kSrcCopy);
+            return;
+        }
+    }
+    ++Kept().drawn;
     Surface& b = *picDieBuild;
     Surface& m = *picDieMask;
     b.Resize(width + 1, height + 1);
@@ -589,6 +683,7 @@ void BuildDieImage(Surface& target, std::int32_t style, std::int32_t face, std::
         default:
             break;
     }
+    if (keepable) KeepDie(style, face, width, height, body, pips, b);
 }
 
 DiceWindowPlaces LayoutDiceWindowPictures(Surface& die1, Surface& die2, std::int32_t client_width,

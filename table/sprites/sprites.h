@@ -28,8 +28,14 @@ void DrawBarDice(platform::Surface& picture);
 // Brightens the felt's five spots on picTableHotspots by SpotlightLevel.
 void DrawTableSpotlight();
 // One die of set 1..5 showing `face` in the rectangle; pixels outside its shape stay.
+// A die of a set that fills its rectangle (1, 2 and 5) is kept once drawn and copied when
+// the same face, size and colours are asked for again.
 void BuildDieImage(platform::Surface& target, std::int32_t set, std::int32_t face,
                    std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                    platform::Colour body, platform::Colour pips);
+// How many dice BuildDieImage has drawn rather than copied, and the pixels of the dice it
+// keeps (at most 1,048,576 whatever sizes were asked for).
+std::uint64_t DieImagesDrawn();
+std::int64_t KeptDieImagePixels();
 
 }  // namespace marlowen

@@ -13,6 +13,7 @@
 #include "table/geometry/state.h"
 #include "table/sprites/pictures.h"
 #include "table/sprites/sizes.h"
+#include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
 
 namespace marlowen {
@@ -149,6 +150,53 @@ TEST_F(Dice, BodyLooks) {
     BuildDieImage(pic, 2, 3, 0, 0, 0, 30, body, pip);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) ASSERT_EQ(pic.GetPixel(x, y), felt);
+}
+
+// A die of a look that fills its rectangle, asked for again with the same face, size and
+// colours, is copied from the one kept: drawn once, the same pixels every time. The masked
+// looks show what lies under their corners, so they are drawn each time.
+TEST_F(Dice, ADieAskedForAgainIsCopiedFromTheOneKept) {
+    const Colour felt = testing_sprites::kFelt, pip = RGB(255, 255, 255);
+    for (std::int32_t style = 1; style <= 5; ++style) {
+        for (std::int32_t size : {18, 41}) {
+            // Colours of this test alone: no other test has kept such a die.
+            const Colour body = RGB(201, 17, 30 + 10 * style + size % 7);
+            platform::QtSurface first(size + 4, size + 4), again(size + 4, size + 4);
+            first.SetBackColor(felt);
+            again.SetBackColor(felt);
+            const std::uint64_t drawn = DieImagesDrawn();
+            BuildDieImage(first, style, 5, 2, 2, size, size - 3, body, pip);
+            BuildDieImage(again, style, 5, 2, 2, size, size - 3, body, pip);
+            const bool kept = style != 3 && style != 4;
+            EXPECT_EQ(DieImagesDrawn(), drawn + (kept ? 1 : 2)) << "style " << style;
+            EXPECT_EQ(first.Image(), again.Image()) << "style " << style << " size " << size;
+            // Another face, or another colour: drawn.
+            BuildDieImage(again, style, 6, 2, 2, size, size - 3, body, pip);
+            BuildDieImage(again, style, 5, 2, 2, size, size - 3, body, RGB(0, 0, 1));
+            EXPECT_EQ(DieImagesDrawn(), drawn + (kept ? 3 : 4)) << "style " << style;
+        }
+    }
+}
+
+// However many sizes a resize storm asks for, the dice kept stay within their bound; a die
+// pushed out by newer ones is drawn again with the pixels it had.
+TEST_F(Dice, TheDiceKeptStayWithinTheirBoundThroughAStormOfSizes) {
+    const Colour felt = testing_sprites::kFelt, body = RGB(12, 120, 40), pip = RGB(250, 250, 0);
+    platform::QtSurface first(40, 40), later(40, 40);
+    first.SetBackColor(felt);
+    later.SetBackColor(felt);
+    BuildDieImage(first, 2, 3, 2, 2, 33, 31, body, pip);
+    platform::QtSurface storm(260, 200);
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::int32_t w = 10; w < 220; ++w) {
+            BuildDieImage(storm, 2, 1 + w % 6, 0, 0, w, w * 3 / 4, body, pip);
+            ASSERT_LE(KeptDieImagePixels(), std::int64_t{1} << 20) << "width " << w;
+        }
+    EXPECT_GT(KeptDieImagePixels(), std::int64_t{1} << 19);
+    const std::uint64_t drawn = DieImagesDrawn();
+    BuildDieImage(later, 2, 3, 2, 2, 33, 31, body, pip);
+    EXPECT_EQ(DieImagesDrawn(), drawn + 1) << "pushed out by the storm";
+    EXPECT_EQ(first.Image(), later.Image());
 }
 
 TEST_F(Dice, SmallPipDice) {

@@ -26,6 +26,7 @@
 #include "stats/bankroll/state.h"
 #include "stats/bankroll/windows.h"
 #include "support/test_support.h"
+#include "ui/forms_qt.h"
 #include "ui/language.h"
 
 namespace marlowen {
@@ -120,6 +121,40 @@ TEST_F(BankrollWindow, WindowsAreNumberedAndTheLowestFreeNumberComesBack) {
     d->Form_Load();
     EXPECT_EQ(d->windowTitle(), "Financiar 2");
     UiLanguage = 0;
+}
+
+// A window that counts the reads of its name: a walk of the open windows reads every one.
+class CountedForm final : public FormEntry {
+  public:
+    QString FormName() const override {
+        ++reads;
+        return "frmCounted";
+    }
+    QWidget* Widget() override { return &widget; }
+    mutable int reads = 0;
+    QWidget widget;
+};
+
+// The end of every page of rolls asks for the open Bankroll windows (in Hyper-Drive every
+// 525 rolls): they are found again without a walk of every open window until a window
+// opens or closes.
+TEST_F(BankrollWindow, TheOpenWindowsAreFoundAgainWithoutAWalkUntilOneOpensOrCloses) {
+    frmBankroll* a = Open();
+    CountedForm other;
+    other.RegisterForm();
+    EXPECT_EQ(frmBankroll::OpenWindows(), std::vector<frmBankroll*>{a});
+    const int reads = other.reads;
+    EXPECT_GE(reads, 1);
+    for (int page = 0; page < 50; ++page) Windows().AutoPrintBankrollGraphs();
+    EXPECT_EQ(frmBankroll::OpenWindows(), std::vector<frmBankroll*>{a});
+    EXPECT_EQ(other.reads, reads);
+    frmBankroll* b = Open();
+    EXPECT_EQ(frmBankroll::OpenWindows(), (std::vector<frmBankroll*>{a, b}));
+    EXPECT_GT(other.reads, reads);
+    b->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmBankroll::OpenWindows(), std::vector<frmBankroll*>{a});
+    other.UnregisterForm();
 }
 
 // Made small, its bar dragged a little and made large again, the window shows its whole

@@ -30,15 +30,18 @@
 #include "table/draw/draw.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
 #include "table/draw/state.h"
 #include "table/draw/status.h"
 #include "table/draw/table_view_qt.h"
+#include "table/draw/text.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/sprites/pictures.h"
+#include "table/sprites/sprite_tools.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmProp.h"
 #include "table/window/info_tip_qt.h"
@@ -392,6 +395,100 @@ TEST_F(TableAtScreenPixels, TheTableIsBuiltAgainForTheRatioOfTheScreenItIsOn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return TableDrawScale == k; }, 10000));
     EXPECT_EQ(picTable->Width(), platform::ScreenPixels(v->width(), k));
     EXPECT_EQ(Picture(picTable), Shown());
+}
+
+// A box drawn again with nothing of its frame changed copies the frame it drew before;
+// a new colour, size or scale draws it afresh, once.
+TEST_F(TableAtScreenPixels, AStatusBoxDrawsItsFrameOnceUntilItsColourOrSizeChanges) {
+    drawing::DrawPlayerStatus();
+    const std::uint64_t first = StatusBoxFramesDrawn();
+    for (int i = 0; i < 3; ++i) drawing::DrawPlayerStatus();
+    EXPECT_EQ(StatusBoxFramesDrawn(), first);
+    const std::int32_t colour = SeatColor[1];
+    SeatColor[1] = colour ^ 0x204060;
+    drawing::DrawPlayerStatus();
+    drawing::DrawPlayerStatus();
+    EXPECT_EQ(StatusBoxFramesDrawn(), first + 1);
+    SeatColor[1] = colour;
+    CreateStatusPictures(StatusBoxWidth + 10, StatusBoxHeight + 6);
+    drawing::DrawPlayerStatus();
+    drawing::DrawPlayerStatus();
+    EXPECT_EQ(StatusBoxFramesDrawn(), first + 2);
+    CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
+}
+
+// The box over its kept frame has the frame's pixels as the frame drawn straight onto the
+// box: its ground, raised edge and name band, every pixel outside the words and dice.
+TEST_F(TableAtScreenPixels, AStatusBoxOverItsKeptFrameHasTheFrameAsDrawnStraight) {
+    const double k = Ratio();
+    const auto K = [k](double v) { return RoundEven(v * k); };
+    Shooter = 1;
+    // A dark seat has a grey band, the others a black one.
+    for (int colour : {0x00C000, 0x101010, 0xF0F0F0}) {
+        SeatColor[1] = colour;
+        drawing::DrawPlayerStatus();
+        drawing::DrawPlayerStatus();  // over the kept frame
+        const QImage box = Picture(picStatus[1]);
+        const int w = box.width(), h = box.height();
+        // The frame drawn straight, with the band's height read off the box: the first row
+        // below it that has the seat's colour at the band's left end.
+        const QRgb ground = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        int band = K(2);
+        while (band < h && box.pixel(K(2) + 1, band) != ground) ++band;
+        ASSERT_LT(band, h);
+        platform::QtSurface straight(w, h);
+        straight.SetSmoothing(true);
+        straight.SetBackColor(static_cast<platform::Colour>(colour));
+        const std::int32_t outer_w = w + 2 * K(2), outer_h = h + 2 * K(2);
+        DrawBevelBox(straight, 1, K(2), K(2), RoundEven(outer_w - K(6) * 1.0), K(2),
+                     RoundEven(outer_h - K(6) * 1.0));
+        FillBox(straight, K(2), K(2), w - K(3), band - 1,
+                colour == 0x101010 ? platform::RGB(80, 80, 80) : platform::kBlack);
+        const QImage frame = Picture(&straight);
+        // Outside the drawing area of the name, the figures and the dice.
+        const QRect words(K(3), K(3), w - K(6), h - K(6));
+        int differ = 0, compared = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (words.contains(x, y)) continue;
+                ++compared;
+                differ += box.pixel(x, y) != frame.pixel(x, y) ? 1 : 0;
+            }
+        EXPECT_GT(compared, 2 * (w + h));
+        EXPECT_EQ(differ, 0) << "colour " << colour;
+    }
+    SeatColor[1] = 0;
+    Shooter = 0;
+}
+
+// A run's start shows the bare table with its banner, and Hyper-Drive draws nothing more on
+// it: the stop's redraw wipes the banner's area alone, and the table it shows is the one a
+// redraw over a picture drawn all over shows. Anything else drawn since, and the whole
+// picture is wiped.
+TEST_F(TableAtScreenPixels, AStopWipesTheBannerAloneAndShowsTheTableOfAWholeRedraw) {
+    Bets[1][K(BetKind::PassLine)] = CheckValue[1];
+    const std::int64_t whole = static_cast<std::int64_t>(picTable->Width()) * picTable->Height();
+    drawing::RedrawTable();
+    EXPECT_EQ(TablePixelsWipedLastRedraw(), whole);
+    const QImage redrawn = Picture(picTable);
+    drawing::ShowBareTable();
+    drawing::ShowTableBanner("Hyper-Drive Active");
+    ASSERT_NE(Picture(picTable), redrawn);
+    drawing::RedrawTable();
+    EXPECT_LT(TablePixelsWipedLastRedraw(), whole / 4);
+    EXPECT_EQ(Picture(picTable), redrawn);
+    // A pixel drawn far from the banner, or a banner over a table that was not bare.
+    drawing::ShowBareTable();
+    drawing::ShowTableBanner("Hyper-Drive Active");
+    picTable->SetPixelV(2, 2, platform::RGB(255, 0, 255));
+    drawing::RedrawTable();
+    EXPECT_EQ(TablePixelsWipedLastRedraw(), whole);
+    EXPECT_EQ(Picture(picTable), redrawn);
+    drawing::ShowTableBanner("Waiting for Roll File");
+    drawing::RedrawTable();
+    EXPECT_EQ(TablePixelsWipedLastRedraw(), whole);
+    EXPECT_EQ(Picture(picTable), redrawn);
+    Bets[1][K(BetKind::PassLine)] = Money();
 }
 
 // A status box placed near its player stands where it stands on an unscaled screen: the

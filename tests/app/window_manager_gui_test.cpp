@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/end_signals.h"
@@ -1484,13 +1486,14 @@ TEST(WindowManager, TheRollStripOfAFreshStartWaitsForATableFramedLate) {
         testing::ProgramTable program(false);
         OpenStartupGame();
         ASSERT_EQ(kill(wm, SIGSTOP), 0);
-        // Let go whatever happens below: a stopped window manager stops every later check.
-        struct GoesOn {
-            pid_t pid;
-            ~GoesOn() { kill(pid, SIGCONT); }
-        } goes_on{wm};
-        QTimer::singleShot(800, [wm] { kill(wm, SIGCONT); });
+        // Let go from a thread of its own: stopped while it holds the X server, the window
+        // manager holds up the program's calls to it too, timers and all.
+        std::thread goes_on([wm] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            kill(wm, SIGCONT);
+        });
         program.Show();
+        goes_on.join();
         StripClearOfTheTableAfterAStart(program.Table(), "a fresh start framed late");
     }
     ResetGameModel();

@@ -818,8 +818,18 @@ class ShowAgainOnceMapped final : public QObject {
 
     static void Now(QWidget* w) {
         if (!w || !w->isVisible() || w->isMinimized()) return;
+        // Shown again, a window stays where the window manager let it go, unless the fit
+        // resizes it as it is shown (to the room below the table's bars, which it meets only
+        // now): Qt resizes it by its own corner, rounded from the program's pixels, and its
+        // frame lands a screen pixel off (at 2 a frame at the screen's left edge came back a
+        // pixel right: its side of one screen pixel is half a program's). Asked for its
+        // frame's corner then, it stays on its pixel.
+        const bool framed = FramedYet(w);
+        const QRect was = w->geometry();
         w->hide();
         w->show();
+        if (framed && w->geometry() != was && Scaled(w->devicePixelRatioF()))
+            MoveFrameTo(w, OuterPlace(w).topLeft());
         w->raise();
     }
 

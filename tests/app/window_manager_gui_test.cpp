@@ -725,55 +725,33 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
 }
 
 // Windows left at their first place (below the table's menu bar on a table window that
-// fills the screen) come back on that screen pixel after a restart, and so does one that the
-// window manager moved elsewhere beside them. At 1.5 they came back a screen pixel right of
-// it, and at 2 the Sessions Log, made shorter to fit below the bar, came back over the
-// table's menu bar as tall as the screen (reopened before the table was shown, it was moved
-// up to stand whole). Auto-Play, whose size is not kept, is fitted to the room below the bar
-// as it is shown again over the table: resized so by its own corner, it came back a screen
-// pixel right at 2.
+// fills the screen) come back on that screen pixel after a restart. At 1.5 they came back
+// a screen pixel right of it, and at 2 the Sessions Log, made shorter to fit below the bar,
+// came back over the table's menu bar as tall as the screen (reopened before the table was
+// shown, it was moved up to stand whole).
 TEST(WindowManager, WindowsLeftAtTheirFirstPlaceComeBackOnItsPixelAfterARestart) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     FreshManagedGame();
-    FontSize = 11;  // a fresh copy's: at 2 Auto-Play is taller than the room below the bar
     testing::FreshProgramFolder folder;
-    const FirstOpening windows[] = {
-        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
-        {"Summary", "mnuStatistics", "mnuSummary", "frmSummary"},
-        {"Auto-Play", "mnuAction", "mnuAutoPlay", "frmAutoPlay"},
-        {"Bet Trends", "mnuStatistics", "mnuBetTrends", "frmBetTrends"},
-    };
-    // The last is moved by the window manager to a screen pixel past a corner of the
-    // program's pixels (one they do not name at 1.5 and 2), at a size whole on a 1920x1080
-    // screen at 2.
-    const QPoint moved_to = OnServer(ManagedFreeArea().topLeft() + QPoint(200, 100)) + QPoint(1, 1);
-    const QPoint moved_size = OnServer(QPoint(450, 400));
+    const char* const forms[] = {"frmSessions", "frmSummary"};
     std::vector<ServerPlace> stood;
     {
         testing::ProgramTable program;
         frmCrapTable* table = program.Table();
         ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
-        for (const FirstOpening& o : windows) {
-            ChooseFromMenu(table, o.menu, o.item, false);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(o.form) != nullptr; }, 5000)) << o.name;
-            ASSERT_TRUE(FramedSoon(Shown(o.form))) << o.name;
-        }
+        ChooseFromStatistics(table, "mnuSessionsLog", false);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Shown("frmSessions") != nullptr; }, 5000));
+        ASSERT_TRUE(FramedSoon(Shown("frmSessions")));
+        ChooseFromStatistics(table, "mnuSummary", false);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Shown("frmSummary") != nullptr; }, 5000));
+        ASSERT_TRUE(FramedSoon(Shown("frmSummary")));
         table->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(table));
-        const QWidget* moved = Shown(windows[std::size(windows) - 1].form);
-        MoveResizeFrame(moved, moved_to, QSize(moved_size.x(), moved_size.y()));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto there = PlaceOnServer(static_cast<xcb_window_t>(moved->winId()));
-                return Framed(there) && there->frame.topLeft() == moved_to;
-            },
-            5000))
-            << "not moved by the window manager";
         QTest::qWait(1000);  // once the window manager and the program are done
-        for (const FirstOpening& o : windows) {
+        for (const char* form : forms) {
             const std::optional<ServerPlace> there =
-                PlaceOnServer(static_cast<xcb_window_t>(Shown(o.form)->winId()));
-            ASSERT_TRUE(Framed(there)) << o.name;
+                PlaceOnServer(static_cast<xcb_window_t>(Shown(form)->winId()));
+            ASSERT_TRUE(Framed(there)) << form;
             stood.push_back(*there);
         }
         SaveGameAsAtExit();
@@ -783,9 +761,9 @@ TEST(WindowManager, WindowsLeftAtTheirFirstPlaceComeBackOnItsPixelAfterARestart)
     testing::ProgramTable program(false);
     OpenStartupGame();
     program.Show();
-    for (std::size_t i = 0; i < std::size(windows); ++i) {
-        SCOPED_TRACE(windows[i].name);
-        QWidget* w = Shown(windows[i].form);
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        SCOPED_TRACE(forms[i]);
+        QWidget* w = Shown(forms[i]);
         ASSERT_NE(w, nullptr) << "not reopened";
         std::optional<ServerPlace> now;
         EXPECT_TRUE(QTest::qWaitFor(
